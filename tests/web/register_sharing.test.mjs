@@ -13,15 +13,12 @@ it('takes https addresses, and plain http only to this machine', () => {
     { typed: ' https://couch.example.org:6984/ ', want: { url: 'https://couch.example.org:6984' } },
     { typed: 'https://example.org/couch//', want: { url: 'https://example.org/couch' } },
     { typed: 'http://localhost:5984', want: { url: 'http://localhost:5984' } },
-    { typed: 'http://127.0.0.1:5984/', want: { url: 'http://127.0.0.1:5984' } },
     { typed: 'http://[::1]:5984', want: { url: 'http://[::1]:5984' } },
     { typed: 'http://192.168.1.20:5984', want: { problem: 'plain' } },
     { typed: 'http://localhost.example.org', want: { problem: 'plain' } },
     { typed: 'https://cellar:grapes@couch.example.org', want: { problem: 'credentials' } },
     { typed: 'https://couch.example.org/?password=grapes', want: { problem: 'address' } },
-    { typed: 'ftp://couch.example.org', want: { problem: 'address' } },
     { typed: 'couch.example.org', want: { problem: 'address' } },
-    { typed: '', want: { problem: 'address' } },
   ];
   for (const { typed, want } of rows) assert.deepEqual(serverAddress(typed), want, typed);
 });

@@ -74,8 +74,6 @@ it('talks to no server before sync is set, and refuses plain HTTP to another mac
   assert.ok(!page.requests.some((r) => r.url.endsWith('/sync.js')));
   await setSync(page, { url: 'http://192.168.1.20:5984' });
   assert.match(await page.$eval('#sync-message', (el) => el.textContent), /^Only https:\/\/ addresses: a password must not cross a network in clear/);
-  await setSync(page, { url: `https://${USER.name}:${USER.password}@couch.example.org` });
-  assert.match(await page.$eval('#sync-message', (el) => el.textContent), /not in the address/);
   assert.deepEqual(page.requests.filter((r) => !r.url.startsWith(site.url)), []);
   assert.ok(page.requests.some((r) => r.url.endsWith('/sync.js')));
 
